@@ -42,8 +42,8 @@ mode_t FileMode(const QString &path)
 
 TEST(BrokerUrlTest, AnAddressGivesHostPortUserAndTlsWithTheDefaultPortOfItsScheme)
 {
-    TPublishOptions plain = FromUrl("mqtt://broker.lan");
-    EXPECT_EQ(plain.Host, "broker.lan");
+    TPublishOptions plain = FromUrl("mqtt://127.0.0.1");
+    EXPECT_EQ(plain.Host, "127.0.0.1");
     EXPECT_EQ(plain.Port, 1883);
     EXPECT_FALSE(plain.Tls);
     EXPECT_TRUE(plain.User.isEmpty());
@@ -51,8 +51,8 @@ TEST(BrokerUrlTest, AnAddressGivesHostPortUserAndTlsWithTheDefaultPortOfItsSchem
     TPublishOptions before;
     before.User = "old";
     before.Password = "kept";
-    const TPublishOptions secure = FromUrl("MQTTS://pi@raspberrypi.local", before);
-    EXPECT_EQ(secure.Host, "raspberrypi.local");
+    const TPublishOptions secure = FromUrl("MQTTS://pi@localhost", before);
+    EXPECT_EQ(secure.Host, "localhost");
     EXPECT_EQ(secure.Port, 8883);
     EXPECT_TRUE(secure.Tls);
     EXPECT_EQ(secure.User, "pi");
@@ -67,22 +67,22 @@ TEST(BrokerUrlTest, AnAddressGivesHostPortUserAndTlsWithTheDefaultPortOfItsSchem
 
 TEST(BrokerUrlTest, AnythingElseIsRefusedWithItsReasonAndLeavesTheOptionsAlone)
 {
-    EXPECT_EQ(UrlError("http://broker"), "The broker address must begin with mqtt:// or mqtts://: http://broker");
-    EXPECT_EQ(UrlError("broker:1883"), "The broker address must begin with mqtt:// or mqtts://: broker:1883");
+    EXPECT_EQ(UrlError("http://127.0.0.1"), "The broker address must begin with mqtt:// or mqtts://: http://127.0.0.1");
+    EXPECT_EQ(UrlError("127.0.0.1:1883"), "The broker address must begin with mqtt:// or mqtts://: 127.0.0.1:1883");
     EXPECT_EQ(UrlError("mqtt://:1883"), "The broker address names no host: mqtt://:1883");
-    EXPECT_EQ(UrlError("mqtt://broker:99999"), "The broker address has no valid port (1 to 65535): mqtt://broker:99999");
-    EXPECT_EQ(UrlError("mqtt://broker:port"), "The broker address has no valid port (1 to 65535): mqtt://broker:port");
-    EXPECT_EQ(UrlError("mqtt://broker:0"), "The broker address must read mqtt://[user@]host[:port]: mqtt://broker:0");
-    EXPECT_EQ(UrlError("mqtt://broker/zeltar"),
-              "The broker address must read mqtt://[user@]host[:port]: mqtt://broker/zeltar");
-    EXPECT_EQ(UrlError("mqtt://broker?x=1"), "The broker address must read mqtt://[user@]host[:port]: mqtt://broker?x=1");
+    EXPECT_EQ(UrlError("mqtt://127.0.0.1:99999"), "The broker address has no valid port (1 to 65535): mqtt://127.0.0.1:99999");
+    EXPECT_EQ(UrlError("mqtt://127.0.0.1:port"), "The broker address has no valid port (1 to 65535): mqtt://127.0.0.1:port");
+    EXPECT_EQ(UrlError("mqtt://127.0.0.1:0"), "The broker address must read mqtt://[user@]host[:port]: mqtt://127.0.0.1:0");
+    EXPECT_EQ(UrlError("mqtt://127.0.0.1/zeltar"),
+              "The broker address must read mqtt://[user@]host[:port]: mqtt://127.0.0.1/zeltar");
+    EXPECT_EQ(UrlError("mqtt://127.0.0.1?x=1"), "The broker address must read mqtt://[user@]host[:port]: mqtt://127.0.0.1?x=1");
     // The password is not repeated where others may read it.
-    EXPECT_EQ(UrlError("mqtt://pi:hunter2@broker"),
+    EXPECT_EQ(UrlError("mqtt://pi:hunter2@127.0.0.1"),
               "The broker address must not hold a password: give it in a file instead.");
 
     TPublishOptions options;
     options.Host = "kept";
-    EXPECT_THROW(ApplyBrokerUrl("mqtt://broker/x", options), EMessageError);
+    EXPECT_THROW(ApplyBrokerUrl("mqtt://127.0.0.1/x", options), EMessageError);
     EXPECT_EQ(options, [] {
         TPublishOptions kept;
         kept.Host = "kept";
@@ -94,7 +94,7 @@ TEST(PublishOptionsTest, APublisherNeedsAHostAPortAndTopicsWithoutWildcards)
 {
     TPublishOptions options;
     EXPECT_EQ(PublishOptionsProblem(options), "The broker's host name is missing.");
-    options.Host = "broker";
+    options.Host = "127.0.0.1";
     EXPECT_EQ(PublishOptionsProblem(options), std::nullopt);
     EXPECT_EQ(ReadingTopic(options), "zeltar/meter/reading");
     EXPECT_EQ(AvailabilityTopic(options), "zeltar/meter/availability");
@@ -139,7 +139,7 @@ TEST(PublishOptionsFileTest, TheOptionsComeBackAsWrittenFromAFileOnlyItsOwnerCan
 
     TPublishOptions options;
     options.Enabled = true;
-    options.Host = "broker.lan";
+    options.Host = "127.0.0.1";
     options.Port = 8884;
     options.User = "pi";
     options.Password = "a=b\\c\nd\re ";
@@ -160,11 +160,11 @@ TEST(PublishOptionsFileTest, UnreadableLinesAndValuesLeaveTheDefaults)
     const QString path = dir.filePath(PublishOptionsFileName);
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("no equals sign\r\n=orphan\r\nHost=broker\r\nPort=70000\r\nTls=yes\r\nDiscovery=0\r\nColour=blue\r\n"
+    file.write("no equals sign\r\n=orphan\r\nHost=127.0.0.1\r\nPort=70000\r\nTls=yes\r\nDiscovery=0\r\nColour=blue\r\n"
                "MeterId=\r\n");
     file.close();
     TPublishOptions expected;
-    expected.Host = "broker";
+    expected.Host = "127.0.0.1";
     expected.Discovery = false;
     expected.MeterId = "";
     EXPECT_EQ(ReadPublishOptions(path), expected);
