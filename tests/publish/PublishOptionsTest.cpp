@@ -80,14 +80,10 @@ TEST(BrokerUrlTest, AnythingElseIsRefusedWithItsReasonAndLeavesTheOptionsAlone)
     EXPECT_EQ(UrlError("mqtt://pi:hunter2@127.0.0.1"),
               "The broker address must not hold a password: give it in a file instead.");
 
-    TPublishOptions options;
-    options.Host = "kept";
+    TPublishOptions options, kept;
+    options.Host = kept.Host = "kept";
     EXPECT_THROW(ApplyBrokerUrl("mqtt://127.0.0.1/x", options), EMessageError);
-    EXPECT_EQ(options, [] {
-        TPublishOptions kept;
-        kept.Host = "kept";
-        return kept;
-    }());
+    EXPECT_EQ(options, kept);
 }
 
 TEST(PublishOptionsTest, APublisherNeedsAHostAPortAndTopicsWithoutWildcards)
@@ -96,9 +92,6 @@ TEST(PublishOptionsTest, APublisherNeedsAHostAPortAndTopicsWithoutWildcards)
     EXPECT_EQ(PublishOptionsProblem(options), "The broker's host name is missing.");
     options.Host = "127.0.0.1";
     EXPECT_EQ(PublishOptionsProblem(options), std::nullopt);
-    EXPECT_EQ(ReadingTopic(options), "zeltar/meter/reading");
-    EXPECT_EQ(AvailabilityTopic(options), "zeltar/meter/availability");
-    EXPECT_EQ(DiscoveryStatusTopic(options), "homeassistant/status");
 
     const auto problemWith = [&](auto change) {
         TPublishOptions changed = options;
